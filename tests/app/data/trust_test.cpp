@@ -217,5 +217,12 @@ TEST_F(TrustTest, InjectionStringsAreStoredAsTheyWereTypedAndNothingElseHappens)
   EXPECT_NE(Scalar("SELECT COUNT(*) FROM tbS_ChangeRecord"), "0");
 }
 
+// A server's password reaches neither the person nor the error journal, whatever fails.
+TEST_F(TrustTest, APasswordNeverAppearsInAnError) {
+  const kw::Error error = Raised([] { OpenTrfDatabase("postgresql://maple:s3cret-pw@127.0.0.1:1/trf"); });
+  EXPECT_EQ(error.Number(), kServerUnreachableError);
+  EXPECT_EQ(kw::testing::Described(error).find("s3cret-pw"), std::string::npos) << kw::testing::Described(error);
+}
+
 }  // namespace
 }  // namespace trf::testing
