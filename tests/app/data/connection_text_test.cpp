@@ -124,7 +124,8 @@ TEST(ConnectionText, AnUnreadableServerTextIsRefusedWithoutBeingQuoted) {
   std::filesystem::current_path(before);
 }
 
-// A server out of reach is said to be so in every form, shown without the password.
+// A server out of reach is said to be so in every form, shown without the password; libpq's words
+// travel beside the sentence for the error journal, without it too.
 TEST(ConnectionText, AServerOutOfReachIsSaidSoInEveryForm) {
   const struct {
     const char* text;
@@ -136,6 +137,7 @@ TEST(ConnectionText, AServerOutOfReachIsSaidSoInEveryForm) {
        "postgresql://maple@/trf?host=/nonexistent-trf-socket"},
       {"host=/nonexistent-trf-socket dbname=trf user=maple password='s3cret'",
        "user=maple dbname=trf host=/nonexistent-trf-socket"},
+      {"postgresql://maple:s3cret@127.0.0.1:1/trf", "postgresql://maple@127.0.0.1:1/trf"},  // no one at the port
   };
   for (const auto& row : rows) {
     const kw::Error down = Raised([&] { (void)OpenTrfDatabase(row.text); });
@@ -143,6 +145,8 @@ TEST(ConnectionText, AServerOutOfReachIsSaidSoInEveryForm) {
     EXPECT_EQ(SentenceOf(down), std::string("The database server at ") + row.shown +
                                     " could not be reached: start it, or name another database.");
     EXPECT_EQ(Described(down).find("s3cret"), std::string::npos) << Described(down);
+    EXPECT_TRUE(down.Said().starts_with("PostgreSQL said (connect): ")) << "libpq's words, for the journal";
+    EXPECT_EQ(down.Said().find("s3cret"), std::string::npos) << down.Said();
   }
 }
 

@@ -2,10 +2,7 @@
 // values that look like SQL stored as plain values.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/business/business_classes.h"
-#include "app/data/backup.h"
 #include "app/data/change_chain.h"
 #include "app/data/change_record.h"
 #include "app/data/db_query.h"
@@ -34,10 +31,6 @@ class TrustTest : public ::testing::Test {
   bool OnServer() const { return !TestServer().empty(); }
   // Who the engine records for this test's connection: the role on a server, the login name on a file.
   std::string Me() const { return OnServer() ? "trf" : LoginName(); }
-  std::string Scalar(const std::string& sql) {
-    auto query = database_->Prepare(sql);
-    return query->Step() ? query->Column(0).ToText() : "(no row)";
-  }
   // The recorded changes of resident `key`, "who: field old -> new" each (values as stored).
   std::vector<std::string> ResidentChanges(int32_t key) {
     std::vector<std::string> lines;
@@ -53,11 +46,13 @@ class TrustTest : public ::testing::Test {
     FileMonth(*database_, month);
     transaction.Commit();
   }
-  void Run(const std::string& sql) {
+  void Reopen(int32_t month, const std::string& reason) {
     Transaction transaction(*database_);
-    database_->Exec(sql);
+    ReopenMonth(*database_, month, reason);
     transaction.Commit();
   }
+  std::string Scalar(const std::string& sql) { return testing::Scalar(*database_, sql); }
+  void Run(const std::string& sql) { RunCommitted(*database_, sql); }
 
   std::shared_ptr<Database> database_ = OpenTrfDatabase(TestDatabaseLocation(":memory:"));
 };
@@ -91,24 +86,6 @@ TEST_F(TrustTest, AddedAndRemovedRecordsAreRecordedWhole) {
   EXPECT_EQ(Scalar("SELECT S_HomeMonthlyStatsID FROM tbS_ChangeRecord WHERE S_RecordKey = '90' LIMIT 1"), "3");
 }
 
-// Another program writing to the file is recorded as another program, never in the last person's name.
-TEST_F(TrustTest, AChangeByAnotherProgramIsRecordedAsSuch) {
-  if (OnServer()) GTEST_SKIP() << "on a server the role is recorded (the psql test shows it)";
-  TempFolder folder;
-  const std::string path = (folder.Path() / "trf.db").string();
-  auto ours = OpenTrfDatabase(path);
-  {
-    Transaction transaction(*ours);  // a save of ours names its writer, and takes the name out again
-    ours->Exec("UPDATE tbH_Homes SET H_Capacity = 13 WHERE H_HomesID = 1");
-    transaction.Commit();
-  }
-  SqliteDatabase other(path);
-  other.Exec("UPDATE tbH_Residents SET H_MonthlyFee = 99 WHERE H_ResidentsID = 4");
-  const std::vector<Change> changes = ChangesOf(other, tables::kResidents.name, Long(kAdaInMarch));
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(changes[0].who, "another program");
-}
-
 // On a file the change record refuses to be changed or emptied, whatever program tries.
 TEST_F(TrustTest, TheChangeRecordIsOnlyAddedTo) {
   if (OnServer()) GTEST_SKIP() << "on a server the desks' grants keep it (ServerTrust shows it)";
@@ -140,11 +117,7 @@ TEST_F(TrustTest, AFiledMonthIsLockedUntilReopenedForAReason) {
 
   EXPECT_NE(SentenceOf(Raised([&] { ReopenMonth(*database_, kMarchAtMaple, "  "); })).find("for a reason"),
             std::string::npos);
-  {
-    Transaction transaction(*database_);
-    ReopenMonth(*database_, kMarchAtMaple, "a fee was entered twice");
-    transaction.Commit();
-  }
+  Reopen(kMarchAtMaple, "a fee was entered twice");
   EXPECT_FALSE(FilingOf(*database_, kMarchAtMaple).has_value());
   Run("UPDATE tbH_Residents SET H_MonthlyFee = 1 WHERE H_ResidentsID = 4");
   EXPECT_EQ(Scalar("SELECT H_ReopenedBy || ': ' || H_ReopenReason FROM tbH_MonthFilings"),
@@ -170,11 +143,7 @@ TEST_F(TrustTest, AFilingStaysAsItWasFiled) {
   };
   for (const auto& attempt : attempts)
     EXPECT_EQ(SentenceOf(Raised([&] { Run(attempt.sql); })), attempt.refusal) << attempt.attempt;
-  {
-    Transaction transaction(*database_);
-    ReopenMonth(*database_, kMarchAtMaple, "a fee was entered twice");
-    transaction.Commit();
-  }
+  Reopen(kMarchAtMaple, "a fee was entered twice");
   EXPECT_EQ(SentenceOf(Raised([&] { ReopenMonth(*database_, kMarchAtMaple, "again"); })),
             "This month is not filed: there is nothing to reopen.");
   EXPECT_EQ(SentenceOf(Raised([&] { Run("UPDATE tbH_MonthFilings SET H_ReopenReason = 'another reason'"); })),
@@ -198,35 +167,22 @@ TEST_F(TrustTest, ChangesAreChainedPerHomeAndTheWalkFindsThemIntact) {
   EXPECT_EQ(check.filings, 1);
 }
 
-// On a file, whoever may write it can change the record past the triggers; the walk shows that they
-// did. What another program writes through the triggers is sealed at this program's next save.
-TEST_F(TrustTest, AFileChangedPastItsTriggersShowsInTheWalk) {
-  if (OnServer()) GTEST_SKIP() << "HostileDesk.TamperingPastTheRulesShowsInTheWalk does it on a server";
+// What another program writes to the file through the triggers is recorded as another program's,
+// never in the last person's name, and sealed onto the chain at this program's next save (a record
+// changed past the triggers shows in the walk: RestoreTest.ACopyWhoseRecordWasRewrittenIsRefusedByItsChain).
+TEST_F(TrustTest, AnotherProgramsChangeIsRecordedAsSuchAndSealedAtTheNextSave) {
+  if (OnServer()) GTEST_SKIP() << "on a server the role is recorded (ServerTrust shows it)";
   TempFolder folder;
   const std::string path = (folder.Path() / "trf.db").string();
   auto ours = OpenTrfDatabase(path);
-  {
-    Transaction transaction(*ours);
-    ours->Exec("UPDATE tbH_Residents SET H_MonthlyFee = 2401 WHERE H_ResidentsID = 4");
-    transaction.Commit();
-  }
+  RunCommitted(*ours, "UPDATE tbH_Residents SET H_MonthlyFee = 2401 WHERE H_ResidentsID = 4");
   SqliteDatabase other(path);
   other.Exec("UPDATE tbH_Residents SET H_MonthlyFee = 2402 WHERE H_ResidentsID = 4");
+  EXPECT_EQ(ChangesOf(other, tables::kResidents.name, Long(kAdaInMarch)).back().who, "another program");
   EXPECT_EQ(VerifyTrust(*ours).unsealed, 1) << "another program's change waits for this program's next save";
-  {
-    Transaction transaction(*ours);
-    ours->Exec("UPDATE tbH_Residents SET H_MonthlyFee = 2403 WHERE H_ResidentsID = 4");
-    transaction.Commit();
-  }
-  TrustCheck check = VerifyTrust(*ours);
+  RunCommitted(*ours, "UPDATE tbH_Residents SET H_MonthlyFee = 2403 WHERE H_ResidentsID = 4");
+  const TrustCheck check = VerifyTrust(*ours);
   EXPECT_TRUE(check.Intact() && check.unsealed == 0 && check.changes == 3) << check.Summary();
-  other.Exec("DROP TRIGGER trf_changes_kept_update; UPDATE tbS_ChangeRecord SET S_NewValue = '9' WHERE S_ChangeID = 2");
-  check = VerifyTrust(*ours);
-  ASSERT_EQ(check.findings.size(), 1u) << check.Summary();
-  EXPECT_TRUE(
-      check.findings[0].starts_with("The change record of H-101 does not fit at change 2 (tbH_Residents, "
-                                    "record 4, by another program on "))
-      << check.findings[0];
 }
 
 // A soft question the person accepted goes on record with the save: rule, record, field, value, message.
@@ -299,50 +255,6 @@ TEST_F(TrustTest, InjectionStringsAreStoredAsTheyWereTypedAndNothingElseHappens)
                    .empty());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tbH_Residents"), tables_before);
   EXPECT_NE(Scalar("SELECT COUNT(*) FROM tbS_ChangeRecord"), "0");
-}
-
-// A backup is one consistent copy taken while a desk is in the middle of a save; a restore checks the
-// copy whole and replaces nothing when it is damaged, of another program or of a newer version.
-TEST_F(TrustTest, ABackupIsConsistentAndARestoreChecksTheCopyFirst) {
-  if (OnServer()) GTEST_SKIP() << "a server is dumped with its own tools";
-  TempFolder folder;
-  const auto path = [&](const char* name) { return (folder.Path() / name).string(); };
-  auto desk = OpenTrfDatabase(path("trf.db"));
-  {
-    Transaction unfinished(*desk);  // a save under way while the copy is taken
-    desk->Exec("UPDATE tbH_Residents SET H_MonthlyFee = 1 WHERE H_ResidentsID = 4");
-    BackUpTrfFile(path("trf.db"), path("copy.db"));
-  }
-  {
-    Transaction later(*desk);
-    desk->Exec("UPDATE tbH_Residents SET H_MonthlyFee = 2 WHERE H_ResidentsID = 4");
-    later.Commit();
-  }
-  desk.reset();
-  std::ofstream(path("garbage.db")) << "not a database at all, though long enough to look like a header";
-  SqliteDatabase(path("other.db")).Exec("CREATE TABLE t (x); INSERT INTO t VALUES (1)");
-  BackUpTrfFile(path("copy.db"), path("newer.db"));
-  SqliteDatabase(path("newer.db")).Exec("UPDATE tbS_SchemaVersion SET S_Version = 99");
-  for (const char* copy : {"garbage.db", "other.db", "newer.db", "missing.db"}) {
-    const std::string refusal = SentenceOf(Raised([&] { RestoreTrfFile(path(copy), path("trf.db")); }));
-    EXPECT_TRUE(refusal.starts_with(path(copy)) && refusal.find("nothing") != std::string::npos) << refusal;
-  }
-  SqliteDatabase kept(path("trf.db"));
-  auto fee = kept.Prepare("SELECT H_MonthlyFee FROM tbH_Residents WHERE H_ResidentsID = 4");
-  ASSERT_TRUE(fee->Step());
-  EXPECT_EQ(fee->Column(0).ToText(), "2") << "a refused restore changed the database";
-  fee.reset();
-  RestoreTrfFile(path("copy.db"), path("trf.db"));
-  auto restored = kept.Prepare("SELECT H_MonthlyFee FROM tbH_Residents WHERE H_ResidentsID = 4");
-  ASSERT_TRUE(restored->Step());
-  EXPECT_EQ(restored->Column(0).ToText(), "2400") << "the copy holds an unfinished save, or the restore did nothing";
-}
-
-// A server's password reaches neither the person nor the error journal, whatever fails.
-TEST_F(TrustTest, APasswordNeverAppearsInAnError) {
-  const kw::Error error = Raised([] { OpenTrfDatabase("postgresql://maple:s3cret-pw@127.0.0.1:1/trf"); });
-  EXPECT_EQ(error.Number(), kServerUnreachableError);
-  EXPECT_EQ(kw::testing::Described(error).find("s3cret-pw"), std::string::npos) << kw::testing::Described(error);
 }
 
 }  // namespace
